@@ -1,0 +1,100 @@
+#pragma once
+
+#include "elements/caption_layout.h"
+#include "elements/design.h"
+#include "elements/pressable.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+// One widget for each kind of element. Each takes its name and its place from its design.
+
+namespace zuvi {
+
+/// The client area of a window: the parent of its elements.
+class Surface : public QWidget {
+public:
+    Surface(const Colour& backColor, QWidget* parent);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    Colour backColor_;
+};
+
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(Label design, QWidget* parent);
+
+    const QString& Caption() const { return design_.Caption; }
+    void setCaption(const QString& caption);
+    std::vector<CaptionLine> lines() const;
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+    void paintBackground();
+    void paintCaption();
+
+    Label design_;
+};
+
+class LineWidget : public QWidget {
+public:
+    LineWidget(Line design, QWidget* parent);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    Line design_;
+};
+
+/// A picture as it looks on the screen, painted once for each density that its window meets.
+class Rendering {
+public:
+    /// Paints at once, so that a broken picture fails in the handler that creates its window.
+    Rendering(Picture picture, Size area, double density);
+
+    const QImage& at(double density);
+
+private:
+    Picture picture_;
+    Size area_;
+    double density_;
+    QImage image_;
+};
+
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(const Image& design, QWidget* parent);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    Rendering rendering_;
+};
+
+class ContainerWidget : public QWidget {
+public:
+    ContainerWidget(const Container& design, QWidget* parent);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    Colour backColor_;
+    Rendering rendering_;
+};
+
+class TickBoxWidget : public Pressable<QCheckBox> {
+public:
+    TickBoxWidget(const TickBox& design, QWidget* parent);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class PushButtonWidget : public Pressable<QPushButton> {
+public:
+    PushButtonWidget(const PushButton& design, QWidget* parent);
+};
+
+} // namespace zuvi

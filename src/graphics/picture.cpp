@@ -1,0 +1,18 @@
+#include "graphics/picture.h"
+
+#include <QPainter>
+
+namespace zuvi {
+
+QImage render(const Picture& picture, Size area, double density)
+{
+    const QSize size = toDots(picture.naturalSize, density).boundedTo(toDots(area, density));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    picture.paint(painter, density);
+    return image;
+}
+
+} // namespace zuvi

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "graphics/units.h"
+
+#include <QImage>
+
+#include <functional>
+
+class QPainter;
+
+namespace zuvi {
+
+struct Picture {
+    Size naturalSize;
+
+    /// Paints in dots from the picture's top-left corner. Throws a Failure if the content is broken.
+    std::function<void(QPainter&, double density)> paint;
+};
+
+/// The top-left part of the picture that fits into an area, transparent where nothing is painted.
+QImage render(const Picture& picture, Size area, double density);
+
+} // namespace zuvi
