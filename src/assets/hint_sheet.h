@@ -1,0 +1,10 @@
+#pragma once
+
+#include "graphics/picture.h"
+
+namespace zuvi {
+
+/// The reference card on the absolute value.
+Picture hintSheet();
+
+} // namespace zuvi
