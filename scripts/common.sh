@@ -2,11 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-compiler_packages=(g++ cmake ninja-build)
-build_packages=("${compiler_packages[@]}" qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-urw-base35)
+scene_packages=(g++ cmake ninja-build libjpeg62-turbo-dev)
+build_packages=("${scene_packages[@]}" qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-urw-base35)
 desktop_packages=(xvfb x11-utils dbus-daemon openbox fonts-dejavu-core)
 bench_packages=(libxcb1-dev libxcb-xtest0-dev)
-scene_packages=(libjpeg62-turbo-dev)
 
 # Installs those of the named Debian packages that are missing.
 need() {

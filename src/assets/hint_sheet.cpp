@@ -110,7 +110,7 @@ void paintSheet(QPainter& painter, double density)
     Sheet sheet(painter, density);
     sheet.line(110).title("Справка", {630, 1131});
 
-    sheet.line(231).text("x, если x", {448, 872}).text(">", {878, 929}).text("0", {940, 998});
+    sheet.line(231).text("x, если x", {448, 866}).text(">", {878, 929}).text("0", {940, 998});
     sheet.bar({876, 936}, {243, 249}); // under the ">", which makes it "greater or equal"
     sheet.line(363).text("1)", number).formula(u"|x| =", {156, 348});
     sheet.line(515).text("-x, если x<0", {438, 1028});

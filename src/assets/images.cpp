@@ -1,19 +1,9 @@
 #include "assets/images.h"
 
-#include "graphics/failure.h"
-
-#include <QPainter>
-#include <QSvgRenderer>
+#include "graphics/drawing.h"
+#include "graphics/photograph.h"
 
 namespace zuvi {
-namespace {
-
-[[noreturn]] void failToRead(const QString& file)
-{
-    throw Failure(QString("Не удаётся прочитать картинку «%1».").arg(file));
-}
-
-} // namespace
 
 Picture sunset()
 {
@@ -39,29 +29,6 @@ QIcon programIcon()
         icon.addPixmap(QPixmap::fromImage(render(drawing(":/images/zuvi.svg", size), size, 1)));
     }
     return icon;
-}
-
-Picture photograph(const QString& file, Size naturalSize, Size drawnSize)
-{
-    const auto paint = [=](QPainter& painter, double density) {
-        const QImage image(file, "jpeg");
-        if (image.isNull())
-            failToRead(file);
-        painter.drawImage(
-            0, 0, image.scaled(toDots(drawnSize, density), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    };
-    return {naturalSize, paint};
-}
-
-Picture drawing(const QString& file, Size naturalSize)
-{
-    const auto paint = [=](QPainter& painter, double density) {
-        QSvgRenderer svg(file);
-        if (!svg.isValid())
-            failToRead(file);
-        svg.render(&painter, QRect({}, toDots(naturalSize, density)));
-    };
-    return {naturalSize, paint};
 }
 
 } // namespace zuvi

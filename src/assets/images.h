@@ -17,10 +17,4 @@ Picture planet();
 
 QIcon programIcon();
 
-/// A JPEG file, averaged down or interpolated up to `drawnSize`.
-Picture photograph(const QString& file, Size naturalSize, Size drawnSize);
-
-/// An SVG file, scaled to `naturalSize`.
-Picture drawing(const QString& file, Size naturalSize);
-
 } // namespace zuvi

@@ -78,8 +78,8 @@ Frame::Frame(const Design& design, std::function<void()> closeRequested)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     if (!design.menu.empty()) {
+        QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // keeps the bar in its window
         auto* bar = new QMenuBar(this);
-        bar->setNativeMenuBar(false);
         addMenuEntries(design.menu, bar);
         column->setMenuBar(bar);
         designedSize_.rheight() += bar->heightForWidth(designedSize_.width());

@@ -24,7 +24,9 @@ QStringList families(Typeface typeface)
 QString installedFamily(Typeface typeface)
 {
     const QStringList wanted = families(typeface);
-    const auto found = std::ranges::find_if(wanted, QFontDatabase::hasFamily);
+    // QFontDatabase::hasFamily() runs through the desktop's substitution rules, and is far slower.
+    const auto installed = [](const QString& family) { return !QFontDatabase::styles(family).isEmpty(); };
+    const auto found = std::ranges::find_if(wanted, installed);
     return found != wanted.end() ? *found : wanted.first();
 }
 

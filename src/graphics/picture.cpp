@@ -15,4 +15,9 @@ QImage render(const Picture& picture, Size area, double density)
     return image;
 }
 
+Failure unreadable(const QString& file)
+{
+    return Failure(QString("Не удаётся прочитать картинку «%1».").arg(file));
+}
+
 } // namespace zuvi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/failure.h"
 #include "graphics/units.h"
 
 #include <QImage>
@@ -19,5 +20,8 @@ struct Picture {
 
 /// The top-left part of the picture that fits into an area, transparent where nothing is painted.
 QImage render(const Picture& picture, Size area, double density);
+
+/// What a picture throws when its file is missing or does not decode.
+Failure unreadable(const QString& file);
 
 } // namespace zuvi

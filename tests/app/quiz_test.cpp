@@ -1,7 +1,7 @@
 #include "app/quiz.h"
-#include "assets/images.h"
 #include "board/answer_key.h"
 #include "board/cells.h"
+#include "graphics/photograph.h"
 #include "support/pupil.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "assets/hint_sheet.h"
 #include "assets/images.h"
+#include "graphics/drawing.h"
+#include "graphics/photograph.h"
 #include "support/ink.h"
 #include "support/pupil.h"
 
@@ -59,6 +61,13 @@ private slots:
         constexpr Size size{150, 150};
         QVERIFY(failureOf([&] { whole(photograph(":/images/zuvi.svg", size, size)); }).contains("zuvi.svg"));
         QVERIFY(failureOf([&] { whole(drawing(":/images/planet.jpg", size)); }).contains("planet.jpg"));
+
+        QFile intact(":/images/sunset.jpg");
+        QTemporaryFile truncated;
+        QVERIFY(intact.open(QIODevice::ReadOnly) && truncated.open());
+        truncated.write(intact.read(intact.size() / 2));
+        truncated.close();
+        QVERIFY(!failureOf([&] { whole(photograph(truncated.fileName(), size, size)); }).isEmpty());
     }
 
     static void theHintSheetKeepsItsLayout_data()
