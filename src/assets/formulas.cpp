@@ -67,7 +67,7 @@ Picture picture(const Formula& formula, const Typeset& form, Size shown)
         const auto [box, baseline] = formula::typeset(tree, form.scale, density, toDots(room, density));
         formula::paint(painter, box, toDots(form.corner, density) + QPoint(0, baseline));
     };
-    return {formula.naturalSize, paint};
+    return {formula.naturalSize, paint, Inks::Black};
 }
 
 Picture picture(const Formula& formula, const PlainText& form, Size /*shown*/)
@@ -76,7 +76,7 @@ Picture picture(const Formula& formula, const PlainText& form, Size /*shown*/)
         painter.setFont(pictureFont({Typeface::TimesNewRoman, form.points}, density));
         painter.drawText(toDots(form.baseline, density), text);
     };
-    return {formula.naturalSize, paint};
+    return {formula.naturalSize, paint, Inks::Black};
 }
 
 } // namespace

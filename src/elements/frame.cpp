@@ -103,6 +103,22 @@ void Frame::bringForward()
     activateWindow();
     // Enter presses the focused button from the start, so its mark must not wait for the first Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    renderPictures();
+}
+
+/// Uses the time that the window manager takes to put the window up. It also makes a broken picture fail
+/// in the handler that shows it, and not in a paint event, where nobody could catch the failure.
+void Frame::renderPictures()
+{
+    try {
+        for (QWidget* child : findChildren<QWidget*>()) {
+            if (auto* picture = dynamic_cast<PictureWidget*>(child))
+                picture->rendering();
+        }
+    } catch (...) {
+        hide();
+        throw;
+    }
 }
 
 void Frame::putAway()

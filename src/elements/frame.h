@@ -23,6 +23,7 @@ public:
 
 private:
     bool event(QEvent* event) override;
+    void renderPictures();
     void notePlace();
     void restorePlace();
 

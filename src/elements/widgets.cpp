@@ -41,9 +41,8 @@ public:
         }
     }
 
-    void draw(Rendering& rendering)
+    void draw(const QImage& image)
     {
-        const QImage& image = rendering.at(widget_.devicePixelRatio());
         drawImage(area_.topLeft(), image, QRect({}, area_.size().boundedTo(image.size())));
     }
 
@@ -157,34 +156,33 @@ void LineWidget::paintEvent(QPaintEvent* /*event*/)
     painter.drawLine(toPixels(design_.from), toPixels(design_.to));
 }
 
-Rendering::Rendering(Picture picture, Size area, double density)
-    : picture_(std::move(picture)), area_(area), density_(density), image_(render(picture_, area, density))
+PictureWidget::PictureWidget(Picture picture, Size area, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), area_(area)
 {
 }
 
-const QImage& Rendering::at(double density)
+const QImage& PictureWidget::rendering()
 {
-    if (density != density_) {
-        density_ = density;
-        image_ = render(picture_, area_, density);
+    if (density_ != devicePixelRatio()) {
+        rendering_ = zuvi::render(picture_, area_, devicePixelRatio());
+        density_ = devicePixelRatio();
     }
-    return image_;
+    return rendering_;
 }
 
 ImageWidget::ImageWidget(const Image& design, QWidget* parent)
-    : QWidget(parent), rendering_(design.Picture, {design.rect.width, design.rect.height}, devicePixelRatio())
+    : PictureWidget(design.Picture, {design.rect.width, design.rect.height}, parent)
 {
     place(*this, design.name, toPixels(design.rect));
 }
 
 void ImageWidget::paintEvent(QPaintEvent* /*event*/)
 {
-    DotPainter(this).draw(rendering_);
+    DotPainter(this).draw(rendering());
 }
 
 ContainerWidget::ContainerWidget(const Container& design, QWidget* parent)
-    : QWidget(parent), backColor_(design.BackColor),
-      rendering_(design.Picture, insideEdge(design.rect), devicePixelRatio())
+    : PictureWidget(design.Picture, insideEdge(design.rect), parent), backColor_(design.BackColor)
 {
     place(*this, design.name, toPixels(design.rect));
     setFocusPolicy(Qt::StrongFocus);
@@ -195,7 +193,7 @@ void ContainerWidget::paintEvent(QPaintEvent* /*event*/)
     DotPainter painter(this);
     painter.drawSunkenEdge();
     painter.fill(backColor_);
-    painter.draw(rendering_);
+    painter.draw(rendering());
 }
 
 TickBoxWidget::TickBoxWidget(const TickBox& design, QWidget* parent) : Pressable({Qt::Key_Space}, parent)

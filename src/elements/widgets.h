@@ -48,32 +48,31 @@ private:
     Line design_;
 };
 
-/// A picture as it looks on the screen, painted once for each density that its window meets.
-class Rendering {
+/// An element that shows a picture.
+class PictureWidget : public QWidget {
 public:
-    /// Paints at once, so that a broken picture fails in the handler that creates its window.
-    Rendering(Picture picture, Size area, double density);
+    /// The picture as it looks on the screen. It is painted once, and again only if the density changes.
+    const QImage& rendering();
 
-    const QImage& at(double density);
+protected:
+    PictureWidget(Picture picture, Size area, QWidget* parent);
 
 private:
     Picture picture_;
     Size area_;
-    double density_;
-    QImage image_;
+    double density_ = 0;
+    QImage rendering_;
 };
 
-class ImageWidget : public QWidget {
+class ImageWidget : public PictureWidget {
 public:
     ImageWidget(const Image& design, QWidget* parent);
 
 private:
     void paintEvent(QPaintEvent* event) override;
-
-    Rendering rendering_;
 };
 
-class ContainerWidget : public QWidget {
+class ContainerWidget : public PictureWidget {
 public:
     ContainerWidget(const Container& design, QWidget* parent);
 
@@ -81,7 +80,6 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     Colour backColor_;
-    Rendering rendering_;
 };
 
 class TickBoxWidget : public Pressable<QCheckBox> {

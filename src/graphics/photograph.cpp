@@ -18,8 +18,7 @@
 namespace zuvi {
 namespace {
 
-/// Red, green, blue and one unused: four numbers are what a processor adds in one step.
-constexpr std::size_t channels = 4;
+constexpr std::size_t channels = 3;
 
 /// The rows of a JPEG file, from the top down.
 class Decoder {
@@ -38,7 +37,7 @@ public:
         jpeg_create_decompress(&jpeg_);
         jpeg_mem_src(&jpeg_, reinterpret_cast<const uchar*>(bytes_.constData()), bytes_.size());
         jpeg_read_header(&jpeg_, TRUE);
-        jpeg_.out_color_space = JCS_EXT_RGBX;
+        jpeg_.out_color_space = JCS_RGB;
         jpeg_start_decompress(&jpeg_);
     }
 
@@ -116,7 +115,7 @@ void blendRows(Decoder& decoder, const std::vector<Share>& rows, std::vector<flo
 
 QRgb blendColumns(const std::vector<float>& row, const std::vector<Share>& columns)
 {
-    std::array<float, channels> sum{0.5F, 0.5F, 0.5F, 0.5F}; // so that truncating rounds
+    std::array<float, channels> sum{0.5F, 0.5F, 0.5F}; // so that truncating rounds
     for (const auto [x, weight] : columns) {
         for (std::size_t channel = 0; channel < channels; ++channel)
             sum[channel] += weight * row[channels * x + channel];

@@ -7,7 +7,8 @@ namespace zuvi {
 QImage render(const Picture& picture, Size area, double density)
 {
     const QSize size = toDots(picture.naturalSize, density).boundedTo(toDots(area, density));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size,
+                 picture.inks == Inks::Black ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -11,11 +11,16 @@ class QPainter;
 
 namespace zuvi {
 
+/// A picture that is all black takes a quarter of the memory.
+enum class Inks { Coloured, Black };
+
 struct Picture {
     Size naturalSize;
 
     /// Paints in dots from the picture's top-left corner. Throws a Failure if the content is broken.
     std::function<void(QPainter&, double density)> paint;
+
+    Inks inks = Inks::Coloured;
 };
 
 /// The top-left part of the picture that fits into an area, transparent where nothing is painted.

@@ -162,7 +162,7 @@ private slots:
         dismissFailure("OLE11");
     }
 
-    void aBrokenPictureIsReportedWhenItsWindowIsCreated()
+    void aBrokenPictureIsReportedWhenItsWindowIsShown()
     {
         const auto broken = [] {
             Design design = helpDesign();
