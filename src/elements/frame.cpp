@@ -127,7 +127,7 @@ void Frame::putAway()
         return;
     notePlace();
     // xfwm4 enlarges a window before it calls it maximised, which also fools QWidget::normalGeometry().
-    if (isMaximized() && normalPlace_.size() == size())
+    if (isMaximized() && normalPlace_.size() == windowHandle()->geometry().size())
         normalPlace_ = earlierPlace_;
     stateWhenHidden_ = windowState();
     hide();
@@ -137,9 +137,10 @@ void Frame::notePlace()
 {
     if (!isVisible() || isMaximized())
         return;
-    if (normalPlace_.size() != size())
+    const QRect place = windowHandle()->geometry(); // the widget's own lags behind on a busy machine
+    if (normalPlace_.size() != place.size())
         earlierPlace_ = normalPlace_;
-    normalPlace_ = geometry();
+    normalPlace_ = place;
 }
 
 /// A window manager forgets a hidden window. So it is shown at its normal place and maximised from there,

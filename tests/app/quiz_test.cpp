@@ -164,17 +164,16 @@ private slots:
 
     void aBrokenPictureIsReportedWhenItsWindowIsShown()
     {
-        const auto broken = [] {
-            Design design = helpDesign();
-            std::get<Image>(design.elements.back()).Picture =
-                photograph(":/images/zuvi.svg", {90, 90}, {90, 90});
-            return design;
+        const auto broken = [](Design design) {
+            const Picture noJpeg = photograph(":/images/zuvi.svg", {90, 90}, {90, 90});
+            design.elements.emplace_back(Image{"Image2", {0, 0, 90, 90}, noJpeg});
+            return [design] { return design; };
         };
-        start({.help = broken});
+        start({.help = broken(helpDesign())});
         choose("help");
         dismissFailure("zuvi.svg");
 
-        start({.board = broken});
+        start({.board = broken(boardDesign())});
         dismissFailure("zuvi.svg");
     }
 

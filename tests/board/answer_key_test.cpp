@@ -21,7 +21,7 @@ namespace {
 using Nodes = std::span<const Node>;
 
 /// Stands for ∞: no end and no sample comes near it.
-const Exact infinity = 100'000;
+const Exact infinity = 10'000;
 
 char16_t characterOf(const Node& node)
 {
@@ -177,7 +177,7 @@ std::vector<Exact> samples(const std::vector<Interval>& set)
     for (const Interval& interval : set) {
         points.push_back((interval.from + interval.to) / 2);
         for (const Exact end : {interval.from, interval.to}) {
-            if (end * end < infinity)
+            if (end != infinity && end != 0 - infinity)
                 points.insert(points.end(), {end - hair, end, end + hair});
         }
     }

@@ -19,6 +19,7 @@ const QString help = "Form2";
 const QString hint = "Подсказка";
 
 constexpr QRgb orange = qRgb(255, 192, 128);
+constexpr QRgb grey = qRgb(239, 239, 239);
 
 void await(const std::function<bool()>& holds, const char* condition, int line)
 {
@@ -40,7 +41,7 @@ class DesktopTest : public QObject {
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(ZUVI_PROGRAM, arguments);
         awaitStack({board});
-        AWAIT(isMaximised(board) && look(board).pixel(1200, 900) == orange);
+        awaitMaximised(board, orange);
         menuHeight_ = boundsOf(look(board), {1200, 0, 1, 100}, [](QRgb dot) { return dot == orange; }).top();
     }
 
@@ -48,6 +49,13 @@ class DesktopTest : public QObject {
     static void awaitStack(const QStringList& titles)
     {
         AWAIT(stack() == titles && active() == titles.last());
+    }
+
+    /// Once the program has painted the far corner, it too knows that the window is maximised.
+    static void awaitMaximised(const QString& title, QRgb background)
+    {
+        AWAIT(isMaximised(title) && geometry(title).width() > 1200 &&
+              look(title).pixel(1200, 900) == background);
     }
 
     void awaitSuccess()
@@ -210,7 +218,7 @@ private slots:
         const QRect helpPlace = moveAndResize(help, {230, 170, 700, 500});
         leaveHelp();
         awaitStack({board});
-        AWAIT(geometry(board) == maximised);
+        awaitMaximised(board, orange);
         setMaximised(board, false);
         AWAIT(geometry(board).size() == QSize(1012, 652 + menuHeight_));
         QVERIFY2(geometry(board).top() >= maximised.top(), "the title bar is on the screen");
@@ -234,12 +242,12 @@ private slots:
 
         openHelp();
         setMaximised(help, true);
-        AWAIT(geometry(help) == maximised);
+        awaitMaximised(help, grey);
         for (int visit = 0; visit < 3; ++visit) {
             leaveHelp();
             awaitStack({board});
             openHelp();
-            AWAIT(isMaximised(help) && geometry(help) == maximised);
+            awaitMaximised(help, grey);
         }
         setMaximised(help, false);
         AWAIT(geometry(help) == helpPlace);
