@@ -147,11 +147,13 @@ void Frame::notePlace()
 /// and the manager knows again where to restore it to.
 void Frame::restorePlace()
 {
+    // A native window that is used again may swallow the news that it has its old size and state back.
+    windowHandle()->destroy();
     setWindowState(Qt::WindowNoState);
     if (normalPlace_.isNull()) {
         resize(designedSize_);
     } else {
-        // The widget passes a geometry on only if it has changed, so its native window is told as well.
+        // The widget passes a geometry on only if it has changed, so its window handle is told as well.
         setGeometry(normalPlace_);
         windowHandle()->setGeometry(normalPlace_);
     }

@@ -44,7 +44,7 @@ constexpr double beside(Role role)
     case Role::Infinity: return 0.04;
     case Role::Sign: return 0.05;
     case Role::Punctuation: return 0.07;
-    case Role::Operator: return 0.2;
+    case Role::Operator:
     case Role::Union: return 0.2;
     case Role::Relation: return 0.27;
     }
@@ -127,7 +127,7 @@ private:
     {
         Atoms result;
         for (const Node& node : content)
-            std::visit([&](const auto& value) { append(result, value); }, node.value);
+            std::visit([&](const auto& value) { this->append(result, value); }, node.value);
         return result;
     }
 

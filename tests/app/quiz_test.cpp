@@ -21,7 +21,7 @@ public:
     void act()
     {
         const QStringList visible = visibleWindows().split(' ');
-        const QString name = visible[below(visible.size())];
+        const QString& name = visible[below(visible.size())];
         switch (below(10)) {
         case 0: window(name)->move(below(300), below(300)); break;
         case 1:
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(window("Form1") && !window("Form2") && !window("Form3"));
     }
 
-    void moves_data()
+    static void moves_data()
     {
         QTest::addColumn<QString>("visible");
         // clang-format off

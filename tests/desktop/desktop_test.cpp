@@ -28,6 +28,12 @@ void await(const std::function<bool()>& holds, const char* condition, int line)
                        __FILE__, line);
 }
 
+bool shows(const QString& title, const QRect& area, QRgb colour)
+{
+    const QImage window = look(title);
+    return boundsOf(window, area & window.rect(), [&](QRgb dot) { return dot == colour; }).isValid();
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -54,8 +60,7 @@ class DesktopTest : public QObject {
     /// Once the program has painted the far corner, it too knows that the window is maximised.
     static void awaitMaximised(const QString& title, QRgb background)
     {
-        AWAIT(isMaximised(title) && geometry(title).width() > 1200 &&
-              look(title).pixel(1200, 900) == background);
+        AWAIT(isMaximised(title) && shows(title, {1200, 900, 1, 1}, background));
     }
 
     void awaitSuccess()
@@ -105,12 +110,14 @@ class DesktopTest : public QObject {
         openMenu();
         clickBoard({30, 12});
         awaitStack(expected);
+        AWAIT(shows(help, {0, 112, 300, 20}, qRgb(255, 255, 255))); // the first rule
     }
 
     void openHint() const
     {
         clickBoard({420, 632});
         AWAIT(stack().endsWith(hint) && active() == hint);
+        AWAIT(shows(hint, {100, 2, 90, 22}, qRgb(102, 51, 0))); // the title
     }
 
     static void leaveHelp() { click(help, {240, 276}); }
