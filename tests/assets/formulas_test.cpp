@@ -93,7 +93,7 @@ private slots:
         const Formula& content = formulaNamed(container.name);
         const auto* form = std::get_if<Typeset>(&content.form);
         if (!form || !QFontDatabase::hasFamily("Liberation Serif"))
-            return;
+            QSKIP("Plain text is never fitted, and a wider font may have to shrink.");
         for (const double density : {1.0, 1.5, 2.0}) {
             const formula::Box free =
                 typeset(formula::parse(content.text), form->scale, density, {999, 999}).box;
