@@ -95,8 +95,8 @@ Frame::Frame(const Design& design, std::function<void()> closeRequested)
 
 void Frame::bringForward()
 {
-    if (isHidden() && stateWhenHidden_)
-        restorePlace();
+    if (isHidden() && left_)
+        restore(*left_);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -129,7 +129,7 @@ void Frame::putAway()
     // xfwm4 enlarges a window before it calls it maximised, which also fools QWidget::normalGeometry().
     if (isMaximized() && normalPlace_.size() == windowHandle()->geometry().size())
         normalPlace_ = earlierPlace_;
-    stateWhenHidden_ = windowState();
+    left_ = {windowState(), focusWidget()};
     hide();
 }
 
@@ -145,7 +145,7 @@ void Frame::notePlace()
 
 /// A window manager forgets a hidden window. So it is shown at its normal place and maximised from there,
 /// and the manager knows again where to restore it to.
-void Frame::restorePlace()
+void Frame::restore(const Leaving& leaving)
 {
     // A native window that is used again may swallow the news that it has its old size and state back.
     windowHandle()->destroy();
@@ -157,7 +157,9 @@ void Frame::restorePlace()
         setGeometry(normalPlace_);
         windowHandle()->setGeometry(normalPlace_);
     }
-    setWindowState(*stateWhenHidden_);
+    setWindowState(leaving.state);
+    if (leaving.focus)
+        leaving.focus->setFocus();
 }
 
 bool Frame::event(QEvent* event)

@@ -22,10 +22,17 @@ public:
     void putAway();
 
 private:
+    /// What the toolkit loses while a window is hidden: the manager takes back its state, and the
+    /// focus moves on by one if it was the window's own menu that hid it.
+    struct Leaving {
+        Qt::WindowStates state;
+        QWidget* focus;
+    };
+
     bool event(QEvent* event) override;
     void renderPictures();
     void notePlace();
-    void restorePlace();
+    void restore(const Leaving& leaving);
 
     std::function<void()> closeRequested_;
     QSize designedSize_;
@@ -33,7 +40,8 @@ private:
     // Where the window stood while not maximised: last, and last at another size. Null until it has.
     QRect normalPlace_;
     QRect earlierPlace_;
-    std::optional<Qt::WindowStates> stateWhenHidden_;
+
+    std::optional<Leaving> left_;
 };
 
 } // namespace zuvi

@@ -217,6 +217,24 @@ private slots:
         awaitSuccess();
     }
 
+    void theFocusComesBackWhereItWasLeft()
+    {
+        launch();
+        clickBoard(tickBox(7));
+        openHelp();
+        leaveHelp();
+        awaitStack({board});
+        type({"space", "space"});
+        type(QStringList(26, "shift+Tab")); // from Check7 back to Command2, its answer
+
+        type({"alt", "Down", "Return"});
+        awaitStack({help});
+        type({"Return"});
+        awaitStack({board});
+        type({"Return"});
+        AWAIT(isUncovered(7));
+    }
+
     void windowsComeBackWhereTheyWereLeft()
     {
         launch();
