@@ -180,9 +180,8 @@ int main(int argc, char** argv)
     const double bareThreads = bare.threads();
     bare.stop();
     zuvi.launch();
-    std::printf("%-28s %8.0f %8.0f\n", "threads", zuvi.threads(), bareThreads);
-
     const std::vector<double> answers = answerTimes(display);
+    std::printf("%-28s %8.0f %8.0f\n", "threads after a game", zuvi.threads(), bareThreads);
     std::printf("%-28s %8.1f            slowest %.1f, under 16\n", "click to verdict, ms", median(answers),
                 std::ranges::max(answers));
 

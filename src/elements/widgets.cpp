@@ -41,9 +41,15 @@ public:
         }
     }
 
+    /// In strips, because the toolkit starts worker threads to draw a tall image through a ragged clip.
     void draw(const QImage& image)
     {
-        drawImage(area_.topLeft(), image, QRect({}, area_.size().boundedTo(image.size())));
+        constexpr int stripHeight = 16;
+        const QRect shown({}, area_.size().boundedTo(image.size()));
+        for (int top = 0; top < shown.height(); top += stripHeight) {
+            const QRect strip = shown & QRect(0, top, shown.width(), stripHeight);
+            drawImage(area_.topLeft() + strip.topLeft(), image, strip);
+        }
     }
 
 private:

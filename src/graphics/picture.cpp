@@ -7,13 +7,14 @@ namespace zuvi {
 QImage render(const Picture& picture, Size area, double density)
 {
     const QSize size = toDots(picture.naturalSize, density).boundedTo(toDots(area, density));
-    QImage image(size,
-                 picture.inks == Inks::Black ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     picture.paint(painter, density);
-    return image;
+    painter.end();
+    // Painting straight into the smaller format would start the toolkit's worker threads.
+    return picture.inks == Inks::Black ? image.convertToFormat(QImage::Format_Alpha8) : image;
 }
 
 Failure unreadable(const QString& file)
