@@ -1,6 +1,7 @@
 #include "app/quiz.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include <array>
 #include <cstdio>
@@ -31,6 +32,9 @@ int main()
     const QtMessageHandler usual = qInstallMessageHandler(exitOnFatalMessage);
     const QApplication application(count, arguments.data());
     qInstallMessageHandler(usual);
+
+    // While the cache holds anything, a timer wakes the program to tidy it. Our buttons are cheap to draw.
+    QPixmapCache::setCacheLimit(0);
 
     zuvi::Quiz quiz(QApplication::exit);
     quiz.start();
