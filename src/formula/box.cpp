@@ -22,7 +22,7 @@ QRect inkOf(const QImage& image)
 
 } // namespace
 
-// A font's own bounds take in all but empty columns, and far more in a slanted stand-in for italics.
+// A font's own bounds include nearly empty columns, and many more in a slanted stand-in for italics.
 // Spacing by them would be uneven, so the glyph is painted and trimmed.
 Box::Box(const QRawFont& font, QChar character)
 {

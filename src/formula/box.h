@@ -32,7 +32,6 @@ public:
     void add(const Box& other, QPoint offset = {});
 
     const std::vector<Mark>& marks() const { return marks_; }
-    QRect ink() const { return ink_; }
 
     // The edges of the ink as grid lines; QRect's own right() and bottom() are one short of them.
     int top() const { return ink_.y(); }

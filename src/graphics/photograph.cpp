@@ -1,5 +1,5 @@
 // The toolkit would decode the whole photograph into megabytes of fresh memory and then scale it on a
-// thread for each core. Decoding and scaling a row at a time is several times faster, on one thread.
+// thread for each core. Decoding and scaling a row at a time needs neither, and is faster.
 
 #include "graphics/photograph.h"
 
@@ -46,8 +46,7 @@ public:
         return {static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height)};
     }
 
-    /// Rows above `y` are forgotten.
-    void skipTo(int y)
+    void forgetAbove(int y)
     {
         for (; firstKept_ < y && !kept_.empty(); ++firstKept_)
             kept_.pop_front();
@@ -104,7 +103,7 @@ std::vector<std::vector<Share>> shares(int sourceCount, int targetCount)
 
 void blendRows(Decoder& decoder, const std::vector<Share>& rows, std::vector<float>& blend)
 {
-    decoder.skipTo(rows.front().source);
+    decoder.forgetAbove(rows.front().source);
     std::ranges::fill(blend, 0.0F);
     for (const auto [y, weight] : rows) {
         const uchar* row = decoder.row(y).data();
