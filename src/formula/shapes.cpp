@@ -33,7 +33,13 @@ QPainterPath mirrored(const QPainterPath& path)
 } // namespace
 
 // Half a point in twelve. It rounds up sooner than down: a line too light for its digits fades away.
-Shapes::Shapes(double em) : em_(em), rule_(std::max(1, qRound(em / 24 + 0.4))) {}
+// But it is never wider than a pixel, or at a density such as 1.25 a formula would have lines twice as
+// heavy as those of a slightly smaller neighbour.
+Shapes::Shapes(double em, double density)
+    : em_(em), heaviest_(std::max(1, static_cast<int>(density))),
+      rule_(std::clamp(qRound(em / 24 + 0.4), 1, heaviest_))
+{
+}
 
 int Shapes::dots(double ems) const
 {
@@ -187,7 +193,7 @@ QPainterPath Shapes::parenthesis(int top, int bottom) const
 
 QPainterPath Shapes::bracket(int top, int bottom) const
 {
-    const int stem = dots(0.065);
+    const int stem = std::min(dots(0.065), heaviest_);
     const int width = stem + std::max(2, dots(0.16));
     return rectangles({QRect(0, top, stem, bottom - top), QRect(0, top, width, rule_),
                        QRect(0, bottom - rule_, width, rule_)});

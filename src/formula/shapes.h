@@ -11,8 +11,8 @@ namespace zuvi::formula {
 /// Every outline begins at x = 0; the baseline is y = 0, and y grows downwards.
 class Shapes {
 public:
-    /// `em` is the font size in dots.
-    explicit Shapes(double em);
+    /// `em` is the font size in dots, and `density` the number of dots to a pixel.
+    Shapes(double em, double density);
 
     /// A length in ems as whole dots, and never as none.
     int dots(double ems) const;
@@ -47,6 +47,7 @@ private:
     QPainterPath bracket(int top, int bottom) const;
 
     double em_;
+    int heaviest_; ///< of a straight line
     int rule_;
 };
 

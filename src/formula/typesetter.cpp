@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace zuvi::formula {
 namespace {
@@ -54,7 +55,9 @@ constexpr double beside(Role role)
 /// The characters of one size. Each is made once, however often a formula is tried.
 class Type {
 public:
-    explicit Type(double em) : em_(em), shapes_(em) {}
+    Type(double em, double density) : em_(em), density_(density), shapes_(em, density) {}
+
+    Type script() const { return {em_ * scriptPoints / fullPoints, density_}; }
 
     double em() const { return em_; }
     const Shapes& shapes() const { return shapes_; }
@@ -91,18 +94,35 @@ private:
     }
 
     double em_;
+    double density_;
     Shapes shapes_;
     std::map<Slant, QRawFont> faces_;
     std::map<char16_t, Box> characters_;
 };
 
-/// A box in a row, with the blank that it wants on either side, in dots.
+/// A box in a row, with the blanks that it wants before and after it, in dots.
 struct Atom {
     Box box;
-    double blank;
+    double before;
+    double after = before;
 };
 
+using Nodes = std::span<const Node>;
 using Atoms = std::vector<Atom>;
+
+/// The digits that some nodes begin with, and the decimal comma among them.
+Nodes leadingNumber(Nodes nodes)
+{
+    const auto is = [&](std::size_t at, QStringView characters) {
+        const auto* symbol = at < nodes.size() ? std::get_if<Symbol>(&nodes[at].value) : nullptr;
+        return symbol && characters.contains(symbol->character);
+    };
+    constexpr QStringView digits = u"0123456789";
+    std::size_t length = 0;
+    while (is(length, digits) || (length > 0 && is(length, u",") && is(length + 1, digits)))
+        ++length;
+    return nodes.first(length);
+}
 
 class Typesetter {
 public:
@@ -123,12 +143,28 @@ public:
 private:
     Box row(const Row& content) const { return joined(atoms(content)); }
 
-    Atoms atoms(const Row& content) const
+    Atoms atoms(Nodes rest) const
     {
         Atoms result;
-        for (const Node& node : content)
-            std::visit([&](const auto& value) { this->append(result, value); }, node.value);
+        while (!rest.empty()) {
+            const Nodes digits = leadingNumber(rest);
+            if (digits.empty())
+                std::visit([&](const auto& value) { this->append(result, value); }, rest.front().value);
+            else
+                result.push_back(number(digits));
+            rest = rest.subspan(std::max<std::size_t>(digits.size(), 1));
+        }
         return result;
+    }
+
+    /// A number is spread as one character, or 12 would read as 1 and 2.
+    Atom number(Nodes digits) const
+    {
+        const Typesetter unspread(type_, 1, spacing_);
+        Atoms line;
+        for (const Node& digit : digits)
+            unspread.append(line, std::get<Symbol>(digit.value));
+        return spread({joined(line), line.front().before, line.back().after});
     }
 
     /// Each gap is rounded on its own, so that equal blanks come out equal.
@@ -137,7 +173,7 @@ private:
         Box box;
         const Atom* previous = nullptr;
         for (const Atom& atom : atoms) {
-            box.add(atom.box, {previous ? box.width() + gap(previous->blank + atom.blank) : 0, 0});
+            box.add(atom.box, {previous ? box.width() + gap(previous->after + atom.before) : 0, 0});
             previous = &atom;
         }
         return box;
@@ -196,17 +232,23 @@ private:
 
     void append(Atoms& line, const Superscript& superscript) const
     {
-        Type smaller(type_.em() * scriptPoints / fullPoints);
+        Type smaller = type_.script();
         const Typesetter script(smaller, spread_, spacing_);
         Box box;
         box.add(script.row(superscript.content), {0, -shapes_.dots(superscriptRise)});
         line.push_back({box, blank(besideSuperscript)});
     }
 
-    /// A character keeps its width at any spread: what it would have gained goes to its blanks.
     Atom character(const Box& box, double blankEms) const
     {
-        return {box, blank(blankEms) + spacing_ * (spread_ - 1) * box.width() / 2};
+        return spread({box, blankEms * type_.em() * spacing_});
+    }
+
+    /// Ink keeps its width at any spread: what it would have gained goes to its blanks.
+    Atom spread(const Atom& atom) const
+    {
+        const double gain = spacing_ * (spread_ - 1) * atom.box.width() / 2;
+        return {atom.box, atom.before * spread_ + gain, atom.after * spread_ + gain};
     }
 
     double blank(double ems) const { return ems * type_.em() * spread_ * spacing_; }
@@ -229,7 +271,7 @@ Setting typeset(const Row& formula, Scale scale, double density, QSize room)
     const double fullEm = fullPoints * pixelsPerPoint * density * scale.down / 100;
 
     for (int size = 100; size >= 50; size -= 4) {
-        Type type(fullEm * size / 100);
+        Type type(fullEm * size / 100, density);
         for (int spacing = 100; spacing >= 30; spacing -= 5) {
             Setting setting = Typesetter(type, scale.across / scale.down, spacing / 100.0).formula(formula);
             if (setting.box.width() <= room.width() &&

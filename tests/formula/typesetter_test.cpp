@@ -96,6 +96,32 @@ private slots:
         QVERIFY(qAbs(pitch(spread) - pitch(plain) * 3 / 2) <= 4);
     }
 
+    static void theDigitsOfANumberStandTogetherAtAnyScaleAcross()
+    {
+        const auto number = [](double across) {
+            const QImage image = set(u"(12,5)", {across, 100}, 2);
+            const QList<QRect> marks = patches(image);
+            return image.copy(marks.at(1) | marks.at(3) | marks.at(4));
+        };
+        QCOMPARE(number(150), number(100));
+        QCOMPARE(number(80), number(100));
+    }
+
+    static void betweenWholeDensitiesAllFormulasHaveLinesOfOneWeight()
+    {
+        for (const double density : {1.25, 1.5, 1.75}) {
+            // The bar, the minus and the bracket, which is as wide as its stem half-way down.
+            const auto weights = [&](double scale) {
+                const QImage image = set(u"[|−1|]", {scale, scale}, density);
+                const QList<QRect> marks = patches(image);
+                const QRect waist(marks[0].x(), marks[0].center().y(), marks[0].width(), 1);
+                return QList{marks[1].width(), marks[2].height(), inkBounds(image.copy(waist)).width()};
+            };
+            for (int scale = 66; scale <= 134; scale += 4)
+                QCOMPARE(weights(scale), weights(100));
+        }
+    }
+
     static void aFormulaWithoutRoomIsSetTighterThenSmallerThenRefused()
     {
         constexpr QStringView notation = u"|x−3| < 5";
