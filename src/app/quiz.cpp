@@ -34,10 +34,20 @@ void Quiz::start()
 {
     // The pupil's game lives on in a hidden board: only end() ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::instance()->installEventFilter(this);
     guarded([](Windows& windows) {
         QApplication::setWindowIcon(programIcon());
         windows.Form1.Show();
     })();
+}
+
+/// At a logout the toolkit would quit by closing each window, and closing the help window opens the board.
+bool Quiz::eventFilter(QObject* /*receiver*/, QEvent* event)
+{
+    if (event->type() != QEvent::Quit)
+        return false;
+    end(EXIT_SUCCESS);
+    return true;
 }
 
 /// Makes a handler that stops at a failing step. An exception must not pass through the event loop.

@@ -5,6 +5,8 @@
 #include "windows/hint_design.h"
 #include "windows/moves.h"
 
+#include <QObject>
+
 #include <functional>
 
 namespace zuvi {
@@ -16,7 +18,7 @@ struct Designs {
 };
 
 /// The whole program: its three windows, and which Click runs which handler.
-class Quiz {
+class Quiz : private QObject {
 public:
     /// `exit` gets the program's status once all windows are gone.
     explicit Quiz(std::function<void(int)> exit, const Designs& designs = {});
@@ -24,6 +26,7 @@ public:
     void start();
 
 private:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
     Window::Handler guarded(std::function<void(Windows&)> steps);
     void report(const QString& failure);
     void end(int status);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <map>
 
@@ -69,12 +68,13 @@ void addMenuEntries(const std::vector<MenuEntry>& entries, QWidget* menu)
 } // namespace
 
 Frame::Frame(const Design& design, std::function<void()> closeRequested)
-    : closeRequested_(std::move(closeRequested)), designedSize_(toPixels(design.clientArea))
+    : closeRequested_(std::move(closeRequested))
 {
     setObjectName(design.name);
     setWindowTitle(design.Caption);
     setPalette(legibleScheme(QApplication::palette()));
 
+    QSize size = toPixels(design.clientArea);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     if (!design.menu.empty()) {
@@ -82,21 +82,26 @@ Frame::Frame(const Design& design, std::function<void()> closeRequested)
         auto* bar = new QMenuBar(this);
         addMenuEntries(design.menu, bar);
         column->setMenuBar(bar);
-        designedSize_.rheight() += bar->heightForWidth(designedSize_.width());
+        bar->ensurePolished(); // gives it the desktop's menu font
+        size.rheight() += bar->heightForWidth(size.width());
     }
     auto* surface = new Surface(design.BackColor, this);
     column->addWidget(surface);
     addElements(design.elements, surface);
 
-    resize(designedSize_);
-    if (design.WindowState == State::Maximised)
-        setWindowState(Qt::WindowMaximized);
+    placement_.begin(size, design.WindowState == State::Maximised ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
 void Frame::bringForward()
 {
-    if (isHidden() && left_)
-        restore(*left_);
+    // On Wayland a window can't raise itself, but one that is shown anew comes to the front.
+    if (QApplication::platformName().startsWith("wayland") && liesBehindAnother())
+        putAway();
+    if (isHidden()) {
+        placement_.restore();
+        if (focusWhenHidden_)
+            focusWhenHidden_->setFocus();
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -104,6 +109,15 @@ void Frame::bringForward()
     // Enter presses the focused button from the start, so its mark must not wait for the first Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
     renderPictures();
+}
+
+/// As far as we can know: another of our visible windows has been active since this one was.
+bool Frame::liesBehindAnother() const
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [this](const QWidget* widget) {
+        const auto* other = dynamic_cast<const Frame*>(widget);
+        return other && other->isVisible() && other->activatedAt_ > activatedAt_;
+    });
 }
 
 /// Uses the time that the window manager takes to put the window up. It also makes a broken picture fail
@@ -125,41 +139,9 @@ void Frame::putAway()
 {
     if (isHidden())
         return;
-    notePlace();
-    // xfwm4 enlarges a window before it calls it maximised, which also fools QWidget::normalGeometry().
-    if (isMaximized() && normalPlace_.size() == windowHandle()->geometry().size())
-        normalPlace_ = earlierPlace_;
-    left_ = {windowState(), focusWidget()};
+    placement_.leave();
+    focusWhenHidden_ = focusWidget();
     hide();
-}
-
-void Frame::notePlace()
-{
-    if (!isVisible() || isMaximized())
-        return;
-    const QRect place = windowHandle()->geometry(); // the widget's own lags behind on a busy machine
-    if (normalPlace_.size() != place.size())
-        earlierPlace_ = normalPlace_;
-    normalPlace_ = place;
-}
-
-/// A window manager forgets a hidden window. So it is shown at its normal place and maximised from there,
-/// and the manager knows again where to restore it to.
-void Frame::restore(const Leaving& leaving)
-{
-    // A native window that is used again may swallow the news that it has its old size and state back.
-    windowHandle()->destroy();
-    setWindowState(Qt::WindowNoState);
-    if (normalPlace_.isNull()) {
-        resize(designedSize_);
-    } else {
-        // The widget passes a geometry on only if it has changed, so its window handle is told as well.
-        setGeometry(normalPlace_);
-        windowHandle()->setGeometry(normalPlace_);
-    }
-    setWindowState(leaving.state);
-    if (leaving.focus)
-        leaving.focus->setFocus();
 }
 
 bool Frame::event(QEvent* event)
@@ -171,7 +153,8 @@ bool Frame::event(QEvent* event)
         return true;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::WindowStateChange: notePlace(); break;
+    case QEvent::WindowStateChange: placement_.follow(); break;
+    case QEvent::WindowActivate: activatedAt_ = std::chrono::steady_clock::now(); break;
     case QEvent::ApplicationPaletteChange: setPalette(legibleScheme(QApplication::palette())); break;
     default: break;
     }

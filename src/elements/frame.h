@@ -1,11 +1,12 @@
 #pragma once
 
 #include "elements/design.h"
+#include "elements/placement.h"
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
-#include <optional>
 
 namespace zuvi {
 
@@ -22,26 +23,16 @@ public:
     void putAway();
 
 private:
-    /// What the toolkit loses while a window is hidden: the manager takes back its state, and the
-    /// focus moves on by one if it was the window's own menu that hid it.
-    struct Leaving {
-        Qt::WindowStates state;
-        QWidget* focus;
-    };
-
     bool event(QEvent* event) override;
+    bool liesBehindAnother() const;
     void renderPictures();
-    void notePlace();
-    void restore(const Leaving& leaving);
 
     std::function<void()> closeRequested_;
-    QSize designedSize_;
+    Placement placement_{*this};
+    std::chrono::steady_clock::time_point activatedAt_;
 
-    // Where the window stood while not maximised: last, and last at another size. Null until it has.
-    QRect normalPlace_;
-    QRect earlierPlace_;
-
-    std::optional<Leaving> left_;
+    /// The toolkit moves the focus on by one if it was the window's own menu that hid it.
+    QWidget* focusWhenHidden_ = nullptr;
 };
 
 } // namespace zuvi

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 namespace zuvi {
 namespace {
@@ -41,18 +42,41 @@ public:
         }
     }
 
-    /// In strips, because the toolkit starts worker threads to draw a tall image through a ragged clip.
+    /// Takes the same room as a sunken edge.
+    void drawHighlightedEdge()
+    {
+        for (int ring = 0; ring < toDots(edgeWidth, widget_.devicePixelRatio()); ++ring)
+            drawRing(QPalette::Highlight, QPalette::Highlight);
+    }
+
+    void drawFocusMark(const Colour& background)
+    {
+        QStyleOptionFocusRect mark;
+        mark.initFrom(&widget_);
+        mark.rect = area_;
+        mark.backgroundColor = resolve(background, widget_.palette());
+        inStrips(area_, [&](const QRect& strip) {
+            setClipRect(strip);
+            widget_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, this, &widget_);
+        });
+        setClipping(false);
+    }
+
     void draw(const QImage& image)
     {
-        constexpr int stripHeight = 16;
-        const QRect shown({}, area_.size().boundedTo(image.size()));
-        for (int top = 0; top < shown.height(); top += stripHeight) {
-            const QRect strip = shown & QRect(0, top, shown.width(), stripHeight);
-            drawImage(area_.topLeft() + strip.topLeft(), image, strip);
-        }
+        inStrips({{}, area_.size().boundedTo(image.size())},
+                 [&](const QRect& strip) { drawImage(area_.topLeft() + strip.topLeft(), image, strip); });
     }
 
 private:
+    /// The toolkit starts worker threads to paint a tall gradient, or a tall image through a ragged clip.
+    static void inStrips(const QRect& area, const std::function<void(const QRect&)>& paint)
+    {
+        constexpr int stripHeight = 16;
+        for (int top = area.top(); top <= area.bottom(); top += stripHeight)
+            paint(area & QRect(area.left(), top, area.width(), stripHeight));
+    }
+
     void drawRing(QPalette::ColorRole topLeft, QPalette::ColorRole bottomRight)
     {
         const QPalette& scheme = widget_.palette();
@@ -194,11 +218,33 @@ ContainerWidget::ContainerWidget(const Container& design, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+/// A focus that only returns, from a menu or another window, looks as it did before.
+void ContainerWidget::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        reachedByKeyboard_ = true;
+    QWidget::focusInEvent(event);
+}
+
+void ContainerWidget::mousePressEvent(QMouseEvent* /*event*/)
+{
+    reachedByKeyboard_ = false;
+    update();
+}
+
+/// The toolkit's mark lies beneath the picture and so leaves a formula untouched. A photograph hides it,
+/// which is why the edge changes too.
 void ContainerWidget::paintEvent(QPaintEvent* /*event*/)
 {
+    const bool marked = hasFocus() && reachedByKeyboard_;
     DotPainter painter(this);
-    painter.drawSunkenEdge();
+    if (marked)
+        painter.drawHighlightedEdge();
+    else
+        painter.drawSunkenEdge();
     painter.fill(backColor_);
+    if (marked)
+        painter.drawFocusMark(backColor_);
     painter.draw(rendering());
 }
 

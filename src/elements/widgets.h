@@ -77,9 +77,12 @@ public:
     ContainerWidget(const Container& design, QWidget* parent);
 
 private:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     Colour backColor_;
+    bool reachedByKeyboard_ = false;
 };
 
 class TickBoxWidget : public Pressable<QCheckBox> {

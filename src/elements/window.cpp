@@ -49,6 +49,12 @@ void Window::setCaption(const QString& caption)
     frame().setWindowTitle(caption);
 }
 
+void Window::activate()
+{
+    if (frame_ && frame_->isVisible())
+        frame_->activateWindow();
+}
+
 void Window::discard()
 {
     if (!frame_)

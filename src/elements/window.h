@@ -30,6 +30,9 @@ public:
     void Hide();
     void setCaption(const QString& caption);
 
+    /// Asks for the keyboard if the window is visible, and does nothing otherwise.
+    void activate();
+
     /// Takes the window away and forgets it: the next operation creates it anew.
     void discard();
 

@@ -1,23 +1,33 @@
 #include "windows/moves.h"
 
 namespace zuvi {
+namespace {
+
+/// A window manager gives the keyboard of a vanishing window to the next one down, and xfwm4 then ignores
+/// our request as older than its own choice. So a window that is visible already asks beforehand.
+void move(Window& from, Window& to)
+{
+    to.activate();
+    from.Hide();
+    to.Show();
+}
+
+} // namespace
 
 void openHelp(Windows& windows)
 {
-    windows.Form1.Hide();
-    windows.Form2.Show();
+    move(windows.Form1, windows.Form2);
 }
 
 void leaveHelp(Windows& windows)
 {
-    windows.Form2.Hide();
-    windows.Form1.Show();
+    move(windows.Form2, windows.Form1);
 }
 
 void closeHelp(Windows& windows)
 {
+    leaveHelp(windows);
     windows.Form2.discard();
-    windows.Form1.Show();
 }
 
 void openHint(Windows& windows)
@@ -28,8 +38,7 @@ void openHint(Windows& windows)
 
 void leaveHint(Windows& windows)
 {
-    windows.Form3.Hide();
-    windows.Form1.Show();
+    move(windows.Form3, windows.Form1);
 }
 
 void closeHint(Windows& windows)

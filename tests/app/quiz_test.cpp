@@ -62,6 +62,13 @@ private:
     std::mt19937 random_{16};
 };
 
+/// What the toolkit makes of the end of the desktop's session.
+void logOut()
+{
+    QEvent quit(QEvent::Quit);
+    QApplication::sendEvent(QApplication::instance(), &quit);
+}
+
 QMessageBox* failureBox()
 {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -123,6 +130,10 @@ private slots:
         QTest::newRow("hint help next return")      << "Form1";
         QTest::newRow("help return hint exit")      << "";
         QTest::newRow("hint help next closeBoard")  << "";
+        QTest::newRow("logout")                     << "";
+        QTest::newRow("help logout")                << "";
+        QTest::newRow("hint logout")                << "";
+        QTest::newRow("hint help logout")           << "";
         // clang-format on
     }
 
@@ -137,6 +148,7 @@ private slots:
             {"closeBoard", [] { closeByTitleBar("Form1"); }},
             {"closeHelp", [] { closeByTitleBar("Form2"); }},
             {"closeHint", [] { closeByTitleBar("Form3"); }},
+            {"logout", logOut},
         };
         const QFETCH(QString, visible);
         start();

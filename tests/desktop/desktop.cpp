@@ -88,7 +88,10 @@ QRect geometry(const QString& title)
 
 QImage look(const QString& title)
 {
-    return QGuiApplication::primaryScreen()->grabWindow().toImage().copy(geometry(title));
+    const QRect area = geometry(title);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
 }
 
 QStringList iconSizes(const QString& title)
@@ -139,6 +142,11 @@ void activate(const QString& title)
 void close(const QString& title)
 {
     run("wmctrl", {"-i", "-c", idOf(title)});
+}
+
+void unplugProjector()
+{
+    run("xrandr", {"--delmonitor", "projector"});
 }
 
 } // namespace zuvi::desktop

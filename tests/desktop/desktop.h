@@ -34,4 +34,7 @@ void minimise(const QString& title);
 void activate(const QString& title);
 void close(const QString& title);
 
+/// Takes away the second screen of `scripts/on-desktop --projector`.
+void unplugProjector();
+
 } // namespace zuvi::desktop

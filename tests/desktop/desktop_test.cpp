@@ -1,80 +1,15 @@
 // The real program under a real window manager, with real clicks and keys.
 
-#include "desktop/desktop.h"
+#include "desktop/lesson.h"
 #include "support/ink.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace zuvi::desktop;
 using zuvi::test::boundsOf;
 
-// Waits for a condition, in a test function or in a helper. A test that has failed waits no more.
-#define AWAIT(condition) await([&] { return condition; }, #condition, __LINE__)
-
-namespace {
-
-const QString board = "Form1";
-const QString help = "Form2";
-const QString hint = "Подсказка";
-
-constexpr QRgb orange = qRgb(255, 192, 128);
-constexpr QRgb grey = qRgb(239, 239, 239);
-
-void await(const std::function<bool()>& holds, const char* condition, int line)
-{
-    if (!QTest::currentTestFailed())
-        QTest::qVerify(QTest::qWaitFor(holds, 20'000), condition, qUtf8Printable(stack().join(", ")),
-                       __FILE__, line);
-}
-
-bool shows(const QString& title, const QRect& area, QRgb colour)
-{
-    const QImage window = look(title);
-    return boundsOf(window, area & window.rect(), [&](QRgb dot) { return dot == colour; }).isValid();
-}
-
-} // namespace
-
-class DesktopTest : public QObject {
+class DesktopTest : public Lesson {
     Q_OBJECT
-
-    QProcess program_;
-    int menuHeight_ = 0;
-
-    void launch(const QStringList& arguments = {})
-    {
-        program_.setProcessChannelMode(QProcess::ForwardedChannels);
-        program_.start(ZUVI_PROGRAM, arguments);
-        awaitStack({board});
-        awaitMaximised(board, orange);
-        menuHeight_ = boundsOf(look(board), {1200, 0, 1, 100}, [](QRgb dot) { return dot == orange; }).top();
-    }
-
-    /// These windows are visible, in this order, and the last is active.
-    static void awaitStack(const QStringList& titles)
-    {
-        AWAIT(stack() == titles && active() == titles.last());
-    }
-
-    /// Once the program has painted the far corner, it too knows that the window is maximised.
-    static void awaitMaximised(const QString& title, QRgb background)
-    {
-        AWAIT(isMaximised(title) && shows(title, {1200, 900, 1, 1}, background));
-    }
-
-    void awaitSuccess()
-    {
-        AWAIT(program_.state() == QProcess::NotRunning);
-        QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program_.exitCode(), 0);
-    }
-
-    void clickBoard(QPoint point, int times = 1) const
-    {
-        click(board, point + QPoint(0, menuHeight_), times);
-    }
-    QImage lookAtBoard() const { return look(board).copy(0, menuHeight_, 961, 652); }
 
     static QPoint tickBox(int cell)
     {
@@ -99,46 +34,7 @@ class DesktopTest : public QObject {
         return boundsOf(lookAtBoard(), blank, [](QRgb dot) { return qGray(dot) != qRed(dot); }).isValid();
     }
 
-    void openMenu() const
-    {
-        click(board, {20, menuHeight_ / 2});
-        AWAIT(lookAtBoard().pixel(30, 10) != orange);
-    }
-
-    void openHelp(const QStringList& expected = {help}) const
-    {
-        openMenu();
-        clickBoard({30, 12});
-        awaitStack(expected);
-        AWAIT(shows(help, {0, 112, 300, 20}, qRgb(255, 255, 255))); // the first rule
-    }
-
-    void openHint() const
-    {
-        clickBoard({420, 632});
-        AWAIT(stack().endsWith(hint) && active() == hint);
-        AWAIT(shows(hint, {100, 2, 90, 22}, qRgb(102, 51, 0))); // the title
-    }
-
-    static void leaveHelp() { click(help, {240, 276}); }
-    static void leaveHint() { click(hint, {268, 190}); }
-
-    /// Returns the place that the window then has.
-    static QRect moveAndResize(const QString& title, const QRect& frame)
-    {
-        place(title, frame);
-        AWAIT(geometry(title).size() == frame.size());
-        return geometry(title);
-    }
-
 private slots:
-    void cleanup()
-    {
-        program_.kill();
-        program_.waitForFinished();
-        AWAIT(stack().isEmpty());
-    }
-
     void aWholeGame()
     {
         launch({"-reverse", "-title", "Other", "-platform", "none", "-geometry", "100x100", "--help"});
@@ -245,7 +141,7 @@ private slots:
         awaitStack({board});
         awaitMaximised(board, orange);
         setMaximised(board, false);
-        AWAIT(geometry(board).size() == QSize(1012, 652 + menuHeight_));
+        AWAIT(geometry(board).size() == QSize(1012, 652 + menuHeight()));
         QVERIFY2(geometry(board).top() >= maximised.top(), "the title bar is on the screen");
         const QRect boardPlace = moveAndResize(board, {40, 60, 990, 700});
         openHint();
@@ -284,6 +180,32 @@ private slots:
         QCOMPARE(geometry(help).size(), QSize(875, 588));
     }
 
+    void withAllThreeVisibleAKeyStillLeadsToTheBoard()
+    {
+        launch();
+        setMaximised(board, false);
+        AWAIT(geometry(board).width() == 1012);
+        openHint();
+        moveAndResize(hint, {960, 20, 313, 207}); // clear of the board's buttons
+        type({"Tab"});
+        for (const QString& left : {help, hint}) {
+            const QString other = left == help ? hint : help;
+            openHelp({hint, help});
+            activate(hint);
+            awaitStack({help, hint});
+            leaveHint();
+            awaitStack({help, board});
+            openHint();
+
+            activate(other);
+            AWAIT(active() == other);
+            activate(left);
+            awaitStack({board, other, left});
+            type({"Return"});
+            awaitStack({other, board});
+        }
+    }
+
     void aMinimisedWindowComesBack()
     {
         launch();
@@ -299,7 +221,7 @@ private slots:
         awaitStack({board});
         AWAIT(!isMinimised(board) && isMaximised(board));
         setMaximised(board, false);
-        AWAIT(geometry(board).size() == QSize(1012, 652 + menuHeight_));
+        AWAIT(geometry(board).size() == QSize(1012, 652 + menuHeight()));
     }
 
     static void aHeldKeyPressesNothingInTheWindowThatComesForward_data()

@@ -78,6 +78,18 @@ private slots:
         QCOMPARE(visibleWindows(), "Form");
     }
 
+    static void theClientAreaHasItsSizeWithAnyMenuFont()
+    {
+        for (const int points : {6, 20}) {
+            QApplication::setFont(QFont("DejaVu Sans", points), "QMenuBar");
+            Design design = withButton({})();
+            design.menu = {{"files", "Файл"}};
+            Window form([&] { return design; });
+            form.Show();
+            QCOMPARE(clientArea("Form").size(), QSize(200, 200));
+        }
+    }
+
     static void theWindowedLayerCoversTheSurfaceAndEarlierCoversLater()
     {
         Window form(withButton({
@@ -116,6 +128,36 @@ private slots:
         form.Show();
         QCOMPARE(areaOf(red), QRect(12, 12, 20, 46));
         QCOMPARE(areaOf(green), QRect(32, 12, 26, 46));
+    }
+
+    static void aContainerShowsTheFocusOnlyIfTheKeyboardBroughtIt()
+    {
+        Window form(withButton({Container{.name = "OLE1",
+                                          .rect = pixels(10, 10, 50, 50),
+                                          .TabIndex = -1,
+                                          .Picture = flood({9000, 9000}, red)}}));
+        const auto show = [&] {
+            form.Show();
+            QVERIFY(QTest::qWaitForWindowActive(window("Form")));
+        };
+        show();
+        QCOMPARE(focused("Form"), "OLE1");
+        const QRgb sunken = window("Form")->palette().color(QPalette::Dark).rgb();
+        const auto isMarked = [&] { return look("Form").pixel(30, 10) != sunken; };
+        QVERIFY(!isMarked());
+
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            press("Form", key);
+            QVERIFY(!isMarked());
+            press("Form", key);
+            QVERIFY(isMarked());
+        }
+        QCOMPARE(areaOf(red), QRect(12, 12, 46, 46));
+        form.Hide();
+        show();
+        QVERIFY(isMarked());
+        click("Form", "OLE1");
+        QVERIFY(!isMarked());
     }
 
     static void aPictureIsPaintedOnceHoweverOftenItIsShown()
