@@ -32,7 +32,7 @@ constexpr std::array formulas{
     Formula{u"OLE27", u"|2x+4|−|x−1| ≤ 2",                Typeset{{0, 0}, {106.6, 108.3}},     {1921, 1380}},
     Formula{u"OLE28", u"|{x+2}/{x−3}| ≥ 5",               Typeset{{0, 0}, {115.3, 114.4}},     {1156, 1095}},
 
-    // The answers, button by button.
+    // The answers, button by button. Two are plain text, which is written as it stands and never fitted.
     Formula{u"OLE24", u"[−7;13]",                         Typeset{{420, 0}, {125.1, 126.2}},   {1810, 615}},
     Formula{u"OLE21", u"[−√{5};−1] ∪ [1;√{5}]",           Typeset{{0, 0}, {91.3, 91.3}},       {1561, 615}},
     Formula{u"OLE15", u"(−3{2}/{3};9)",                   Typeset{{640, 0}, {92.4, 79.6}},     {1810, 541}},
@@ -63,9 +63,14 @@ Picture picture(const Formula& formula, const Typeset& form, Size shown)
 {
     const Size room{reach(formula.naturalSize.width, shown.width) - form.corner.x,
                     reach(formula.naturalSize.height, shown.height) - form.corner.y};
-    const auto paint = [=, tree = formula::parse(formula.text)](QPainter& painter, double density) {
-        const auto [box, baseline] = formula::typeset(tree, form.scale, density, toDots(room, density));
-        formula::paint(painter, box, toDots(form.corner, density) + QPoint(0, baseline));
+    const auto paint = [=](QPainter& painter, double density) {
+        try {
+            const auto [box, baseline] =
+                formula::typeset(formula::parse(formula.text), form.scale, density, toDots(room, density));
+            formula::paint(painter, box, toDots(form.corner, density) + QPoint(0, baseline));
+        } catch (const Failure& failure) {
+            throw Failure(QString("Картинка %1. %2").arg(formula.name, QString(failure.what())));
+        }
     };
     return {formula.naturalSize, paint, Inks::Black};
 }

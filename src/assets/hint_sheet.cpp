@@ -19,8 +19,43 @@ struct Span {
     double to;
 };
 
-/// A pen that writes the sheet line by line. Every piece is given its span, so that it keeps its place
-/// in any font.
+enum class Kind { Title, Text, Formula };
+
+/// Every piece is given its span, so that it keeps its place in any font.
+struct Piece {
+    Kind kind;
+    QString words;
+    Span span;
+};
+
+struct SheetLine {
+    double baseline;
+    std::vector<Piece> pieces;
+};
+
+std::vector<SheetLine> lines()
+{
+    using enum Kind;
+    constexpr Span number{32, 124};
+
+    // clang-format off
+    return {
+        { 110, {{Title, "Справка", {630, 1131}}}},
+
+        { 231, {{Text, "x, если x", {448, 866}}, {Text, ">", {878, 929}}, {Text, "0", {940, 998}}}},
+        { 363, {{Text, "1)", number}, {Formula, "|x| =", {156, 348}}}},
+        { 515, {{Text, "-x, если x<0", {438, 1028}}}},
+
+        { 790, {{Text, "2)", number}, {Formula, "√{x^2} = |x|", {156, 548}}}},
+        { 957, {{Text, "3)", number}, {Formula, "|x| ≤ a,", {156, 448}},
+                {Text, "=>", {480, 600}}, {Formula, "−a ≤ x ≤ a", {664, 1139}}}},
+        {1123, {{Text, "4)", number}, {Formula, "|x| ≥ a", {156, 422}}, {Formula, "x ≤ −a", {582, 882}},
+                {Text, "или", {914, 1095}}, {Formula, "x ≥ a", {1127, 1369}}}},
+    };
+    // clang-format on
+}
+
+/// A pen that writes in the sheet's units.
 class Sheet {
 public:
     Sheet(QPainter& painter, double density)
@@ -29,29 +64,20 @@ public:
     {
     }
 
-    Sheet& line(double baseline)
-    {
-        baseline_ = dots(baseline);
-        return *this;
-    }
-
-    Sheet& title(const QString& words, Span span)
+    void write(const SheetLine& line)
     {
         const QColor darkBrown(102, 51, 0);
-        return write(words, span, {Typeface::BookmanOldStyle, 14, QFont::Light, Slant::Italic}, darkBrown);
-    }
+        constexpr Font titleFont{Typeface::BookmanOldStyle, 14, QFont::Light, Slant::Italic};
+        constexpr Font textFont{Typeface::BookmanOldStyle, 12, QFont::Light};
 
-    Sheet& text(const QString& words, Span span)
-    {
-        return write(words, span, {Typeface::BookmanOldStyle, 12, QFont::Light}, Qt::black);
-    }
-
-    Sheet& formula(QStringView notation, Span span)
-    {
-        const QSize room(dots(span.to) - dots(span.from), toDots(naturalSize.height, density_));
-        const formula::Setting setting = formula::typeset(formula::parse(notation), {}, density_, room);
-        formula::paint(painter_, setting.box, {dots(span.from), baseline_});
-        return *this;
+        baseline_ = dots(line.baseline);
+        for (const auto& [kind, words, span] : line.pieces) {
+            switch (kind) {
+            case Kind::Title: text(words, span, titleFont, darkBrown); break;
+            case Kind::Text: text(words, span, textFont, Qt::black); break;
+            case Kind::Formula: formula(words, span); break;
+            }
+        }
     }
 
     void bar(Span across, Span down)
@@ -85,7 +111,7 @@ public:
 private:
     int dots(double units) const { return qRound(units * dotsPerUnit_); }
 
-    Sheet& write(const QString& words, Span span, const Font& style, const QColor& colour)
+    void text(const QString& words, Span span, const Font& style, const QColor& colour)
     {
         QFont font = pictureFont(style, density_);
         const int width = dots(span.to) - dots(span.from);
@@ -93,7 +119,13 @@ private:
         painter_.setFont(font);
         painter_.setPen(colour);
         painter_.drawText(dots(span.from), baseline_, words);
-        return *this;
+    }
+
+    void formula(QStringView notation, Span span)
+    {
+        const QSize room(dots(span.to) - dots(span.from), toDots(naturalSize.height, density_));
+        const formula::Setting setting = formula::typeset(formula::parse(notation), {}, density_, room);
+        formula::paint(painter_, setting.box, {dots(span.from), baseline_});
     }
 
     QPainter& painter_;
@@ -104,26 +136,11 @@ private:
 
 void paintSheet(QPainter& painter, double density)
 {
-    constexpr Span number{32, 124};
-
-    // clang-format off
     Sheet sheet(painter, density);
-    sheet.line(110).title("Справка", {630, 1131});
-
-    sheet.line(231).text("x, если x", {448, 866}).text(">", {878, 929}).text("0", {940, 998});
+    for (const SheetLine& line : lines())
+        sheet.write(line);
     sheet.bar({876, 936}, {243, 249}); // under the ">", which makes it "greater or equal"
-    sheet.line(363).text("1)", number).formula(u"|x| =", {156, 348});
-    sheet.line(515).text("-x, если x<0", {438, 1028});
     sheet.brace({374, 449}, {150, 525});
-
-    sheet.line(790).text("2)", number).formula(u"√{x^2} = |x|", {156, 548});
-
-    sheet.line(957).text("3)", number).formula(u"|x| ≤ a,", {156, 448})
-                   .text("=>", {480, 600}).formula(u"−a ≤ x ≤ a", {664, 1139});
-
-    sheet.line(1123).text("4)", number).formula(u"|x| ≥ a", {156, 422})
-                    .formula(u"x ≤ −a", {582, 882}).text("или", {914, 1095}).formula(u"x ≥ a", {1127, 1369});
-    // clang-format on
 }
 
 } // namespace
@@ -131,6 +148,17 @@ void paintSheet(QPainter& painter, double density)
 Picture hintSheet()
 {
     return {naturalSize, paintSheet};
+}
+
+QList<QStringList> hintSheetText()
+{
+    QList<QStringList> text;
+    for (const SheetLine& line : lines()) {
+        QStringList& pieces = text.emplace_back();
+        for (const Piece& piece : line.pieces)
+            pieces << piece.words;
+    }
+    return text;
 }
 
 } // namespace zuvi

@@ -42,7 +42,7 @@ private:
     {
         const int choice = below(12);
         if (choice == 0)
-            choose("help");
+            choose("Файл", "Справка");
         else if (choice == 1)
             click("Form1", "Command17");
         else
@@ -140,9 +140,9 @@ private slots:
     void moves()
     {
         const std::map<QString, std::function<void()>> moves{
-            {"help", [] { choose("help"); }},
+            {"help", [] { choose("Файл", "Справка"); }},
             {"hint", [] { click("Form1", "Command17"); }},
-            {"exit", [] { choose("Exit"); }},
+            {"exit", [] { choose("Файл", "Выход"); }},
             {"return", [] { click("Form2", "Command1"); }},
             {"next", [] { click("Form3", "Command1"); }},
             {"closeBoard", [] { closeByTitleBar("Form1"); }},
@@ -182,7 +182,7 @@ private slots:
             return [design] { return design; };
         };
         start({.help = broken(helpDesign())});
-        choose("help");
+        choose("Файл", "Справка");
         dismissFailure("zuvi.svg");
 
         start({.board = broken(boardDesign())});

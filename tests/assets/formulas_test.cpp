@@ -2,6 +2,7 @@
 #include "board/board_design.h"
 #include "formula/notation.h"
 #include "support/ink.h"
+#include "support/pupil.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -11,6 +12,8 @@ using namespace zuvi;
 using namespace zuvi::test;
 
 namespace {
+
+constexpr std::array densities{1.0, 1.25, 1.5, 2.0};
 
 /// The picture with nothing cut off, not even by its natural size.
 QImage uncut(const Picture& picture, double density)
@@ -37,7 +40,7 @@ qsizetype patchCount(QStringView text)
     qsizetype count = 0;
     for (const QChar character : text) {
         if (!QStringView(u" {}^").contains(character))
-            count += QStringView(u";≤≥").contains(character) ? 2 : 1;
+            count += QStringView(u";=≤≥").contains(character) ? 2 : 1;
     }
     return count;
 }
@@ -47,6 +50,14 @@ bool containsExactly(const QImage& picture, const QImage& glyph)
     return std::ranges::any_of(patches(picture), [&](const QRect& patch) {
         return picture.copy(QRect(patch.topLeft(), glyph.size())) == glyph;
     });
+}
+
+QByteArray complaint(const Container& container, double density, const QString& fault)
+{
+    return QString("%1 %2 %3 (on a screen at %4 %). See \"Changing an exercise\" in README.md.")
+        .arg(container.name, formulaNamed(container.name).text, fault)
+        .arg(density * 100)
+        .toUtf8();
 }
 
 } // namespace
@@ -73,17 +84,30 @@ private slots:
         QCOMPARE(count, 32);
     }
 
+    /// A formula that can't be set at all fails here, and not with an exception in the middle of a test.
+    static void init()
+    {
+        const QFETCH_GLOBAL(Container, container);
+        for (const double density : densities) {
+            if (const QString failure = failureOf([&] { uncut(container.Picture, density); });
+                !failure.isEmpty())
+                QFAIL(complaint(container, density, "can't be set: " + failure));
+        }
+    }
+
     void everyCharacterShowsWholeAndApart()
     {
         const QFETCH_GLOBAL(Container, container);
-        for (const double density : {1.0, 1.25, 1.5, 2.0}) {
+        for (const double density : densities) {
             const QImage image = uncut(container.Picture, density);
             const QSize shown = toDots(shownPart(container, board_), density)
                                     .boundedTo(toDots(container.Picture.naturalSize, density));
             // A neighbour may cover the first pixel.
             const QRect clear = QRect({}, shown).adjusted(qRound(density) + 1, 1, -1, -1);
-            QVERIFY2(clear.contains(inkBounds(image)), qPrintable(QString::number(density)));
-            QCOMPARE(patches(image).size(), patchCount(formulaNamed(container.name).text));
+            if (!clear.contains(inkBounds(image)))
+                QFAIL(complaint(container, density, "reaches the edge of its picture"));
+            if (patches(image).size() != patchCount(formulaNamed(container.name).text))
+                QFAIL(complaint(container, density, "has characters that touch or fall apart"));
         }
     }
 
@@ -98,10 +122,12 @@ private slots:
             const formula::Box free =
                 typeset(formula::parse(content.text), form->scale, density, {999, 999}).box;
             const QImage picture = uncut(container.Picture, density);
-            QVERIFY(std::ranges::any_of(free.marks(), [&](const formula::Mark& mark) {
+            const bool keepsItsSize = std::ranges::any_of(free.marks(), [&](const formula::Mark& mark) {
                 const auto* glyph = std::get_if<QImage>(&mark.shape);
                 return glyph && containsExactly(picture, *glyph);
-            }));
+            });
+            if (!keepsItsSize)
+                QFAIL(complaint(container, density, "does not fit its picture at its scale"));
         }
     }
 };

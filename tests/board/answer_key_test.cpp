@@ -1,142 +1,20 @@
-// Proves the quiz: beside each button stands exactly the solution set of the exercise that it is bound to.
+// Checks that beside each button stands the solution set of the exercise that it is bound to. The two are
+// compared in exact arithmetic, but only at samples(). So this is no proof: it misses a fault that lies
+// between the samples, such as a forgotten x ≠ 1/7, or outside −30…30 and away from the answer's ends.
 
 #include "assets/formulas.h"
 #include "board/answer_key.h"
 #include "board/board_design.h"
 #include "board/cells.h"
-#include "board/exact_number.h"
-#include "formula/notation.h"
+#include "support/evaluator.h"
 
 #include <QSet>
 #include <QTest>
 
-#include <span>
-
 using namespace zuvi;
-using namespace zuvi::formula;
-using zuvi::test::Exact;
+using namespace zuvi::test;
 
 namespace {
-
-using Nodes = std::span<const Node>;
-
-/// Stands for ∞: no end and no sample comes near it.
-const Exact infinity = 10'000;
-
-char16_t characterOf(const Node& node)
-{
-    const auto* symbol = std::get_if<Symbol>(&node.value);
-    return symbol ? symbol->character : u'\0';
-}
-
-/// The position of the first of some characters, or the size.
-std::size_t find(Nodes nodes, QStringView characters)
-{
-    return std::ranges::find_if(nodes,
-                                [&](const Node& node) { return characters.contains(characterOf(node)); }) -
-           nodes.begin();
-}
-
-/// Reads a row as a number, for one value of x.
-class Evaluator {
-public:
-    static Exact value(Nodes nodes, Exact x = 0) { return Evaluator(nodes, x).sum(); }
-
-private:
-    Evaluator(Nodes nodes, Exact x) : rest_(nodes), x_(x) {}
-
-    Exact sum()
-    {
-        Exact total;
-        while (!rest_.empty()) {
-            Exact product = skip(u'−') ? -1 : 1;
-            skip(u'+');
-            do
-                product = product * power();
-            while (find(rest_, u"+−") > 0);
-            total = total + product;
-        }
-        return total;
-    }
-
-    Exact power()
-    {
-        const Exact base = atDigit() ? number() : operand();
-        Exact result = base;
-        if (const auto* exponent = take<Superscript>()) {
-            for (Exact left = value(exponent->content); left > 1; left = left - 1)
-                result = result * base;
-        }
-        return result;
-    }
-
-    /// Whole, decimal or mixed.
-    Exact number()
-    {
-        Exact result;
-        while (atDigit())
-            result = result * 10 + digit();
-        if (skip(u',')) {
-            for (Exact place = 10; atDigit(); place = place * 10)
-                result = result + digit() / place;
-        }
-        const auto* part = take<Fraction>();
-        return part ? result + quotient(*part) : result;
-    }
-
-    Exact operand()
-    {
-        if (skip(u'x'))
-            return x_;
-        if (skip(u'∞'))
-            return infinity;
-        if (const auto* fraction = take<Fraction>())
-            return quotient(*fraction);
-        if (const auto* fenced = take<Fenced>()) {
-            const Exact inside = value(fenced->content, x_);
-            return fenced->open == u'|' ? std::max(inside, 0 - inside) : inside;
-        }
-        if (const auto* root = take<Radical>(); root && value(root->radicand) == 5)
-            return {0, 1};
-        throw std::invalid_argument("not a term that this test can evaluate");
-    }
-
-    Exact quotient(const Fraction& fraction) const
-    {
-        return value(fraction.numerator, x_) / value(fraction.denominator, x_);
-    }
-
-    bool atDigit() const { return !rest_.empty() && QChar::isDigit(characterOf(rest_.front())); }
-    Exact digit() { return take<Symbol>()->character - u'0'; }
-    bool skip(char16_t character)
-    {
-        return !rest_.empty() && characterOf(rest_.front()) == character && take<Symbol>();
-    }
-
-    template <class Kind>
-    const Kind* take()
-    {
-        const Kind* next = rest_.empty() ? nullptr : std::get_if<Kind>(&rest_.front().value);
-        rest_ = rest_.subspan(next ? 1 : 0);
-        return next;
-    }
-
-    Nodes rest_;
-    Exact x_;
-};
-
-bool satisfies(Nodes inequality, Exact x)
-{
-    const std::size_t at = find(inequality, u"<>≤≥");
-    try {
-        const auto order =
-            Evaluator::value(inequality.first(at), x) <=> Evaluator::value(inequality.subspan(at + 1), x);
-        const QStringView holding = std::is_lt(order) ? u"<≤" : std::is_gt(order) ? u">≥" : u"≤≥";
-        return holding.contains(characterOf(inequality[at]));
-    } catch (const std::domain_error&) {
-        return false; // x is outside the domain
-    }
-}
 
 struct Interval {
     bool fromIncluded;
@@ -150,27 +28,21 @@ struct Interval {
     }
 };
 
-std::vector<Interval> solutionSet(const Row& answer)
+Interval interval(Nodes part)
 {
-    if (!std::holds_alternative<Fenced>(answer.front().value))
-        return {{true, Evaluator::value(answer), Evaluator::value(answer), true}};
-
-    std::vector<Interval> set;
-    for (const Node& node : answer) {
-        if (characterOf(node) == u'∪')
-            continue;
-        const auto& [open, content, close] = std::get<Fenced>(node.value);
-        const std::size_t at = find(content, u";");
-        set.push_back({open == u'[', Evaluator::value(Nodes(content).first(at)),
-                       Evaluator::value(Nodes(content).subspan(at + 1)), close == u']'});
-    }
-    return set;
+    const auto* fenced = part.size() == 1 ? std::get_if<formula::Fenced>(&part.front().value) : nullptr;
+    if (!fenced)
+        return {true, value(part), value(part), true};
+    const std::vector<Nodes> ends = split(fenced->content, u";");
+    if (ends.size() != 2)
+        throw std::invalid_argument("an interval needs two ends with a semicolon between them");
+    return {fenced->open == u'[', value(ends[0]), value(ends[1]), fenced->close == u']'};
 }
 
-/// At, beside and between the ends, far beyond them, and on a fine grid for pieces that the answer lacks.
+/// Every 1/60 from −30 to 30; at, beside and between the ends of the answer; and ±1000.
 std::vector<Exact> samples(const std::vector<Interval>& set)
 {
-    std::vector<Exact> points{-1000, 1000};
+    std::vector<Exact> points;
     for (int step = -1800; step <= 1800; ++step)
         points.emplace_back(step, 0, 60);
     const Exact hair(1, 0, 1000);
@@ -181,25 +53,39 @@ std::vector<Exact> samples(const std::vector<Interval>& set)
                 points.insert(points.end(), {end - hair, end, end + hair});
         }
     }
+    points.insert(points.end(), {-1000, 1000});
     return points;
 }
 
-bool solves(const Row& answer, const Row& exercise)
+/// Why a text is not the answer to an exercise. Empty if every sample agrees.
+QString objection(const QString& answer, const QString& exercise)
 {
-    const std::vector<Interval> set = solutionSet(answer);
-    const auto includesInfinity = [](const Interval& i) {
-        return i.contains(infinity) || i.contains(0 - infinity);
-    };
-    return std::ranges::none_of(set, includesInfinity) && std::ranges::all_of(samples(set), [&](Exact x) {
-               return satisfies(exercise, x) ==
-                      std::ranges::any_of(set, [&](const Interval& i) { return i.contains(x); });
-           });
+    try {
+        const formula::Row inequality = read(exercise);
+        const formula::Row parts = read(answer);
+        std::vector<Interval> set;
+        std::ranges::transform(split(parts, u"∪"), std::back_inserter(set), interval);
+        const auto includes = [&](Exact x) {
+            return std::ranges::any_of(set, [&](const Interval& each) { return each.contains(x); });
+        };
+
+        if (includes(infinity) || includes(0 - infinity))
+            return "∞ takes a round bracket";
+        for (const Exact x : samples(set)) {
+            if (holds(inequality, {x}) != includes(x))
+                return QString(includes(x) ? "x = %1 is in the answer but is no solution"
+                                           : "x = %1 is a solution but is not in the answer")
+                    .arg(x.toString());
+        }
+        return {};
+    } catch (const std::exception& failure) {
+        return QString("this test can't work it out: %1").arg(failure.what());
+    }
 }
 
-Row drawnIn(const QString& picture)
+QString textOf(const QString& picture)
 {
-    // Plain text has a hyphen where a formula has a minus.
-    return parse(formulaNamed(picture).text.toString().replace('-', u'−'));
+    return formulaNamed(picture).text.toString();
 }
 
 /// A picture belongs to its button by position alone.
@@ -229,29 +115,43 @@ private slots:
     {
         QSet<int> answered;
         for (const KeyRow& row : answerKey) {
-            const Row answer = drawnIn(pictureBeside(row.button));
+            const QString answer = pictureBeside(row.button);
             for (int cell = 1; cell <= std::ssize(cells); ++cell) {
-                QVERIFY2(solves(answer, drawnIn(cellNumber(cell).picture)) == (cell == row.cell),
-                         qPrintable(QString("%1 against cell %2").arg(row.button).arg(cell)));
+                const QString exercise = cellNumber(cell).picture;
+                const QString fault = objection(textOf(answer), textOf(exercise));
+                const QString message =
+                    QString("Exercise %1 %2, answer %3 %4: %5")
+                        .arg(exercise, textOf(exercise), answer, textOf(answer),
+                             fault.isEmpty() ? "it solves this exercise too, but its button answers another"
+                                             : fault);
+                if (fault.isEmpty() != (cell == row.cell))
+                    QFAIL(qUtf8Printable(message));
             }
             answered << row.cell;
         }
         QCOMPARE(answered.size(), 16);
     }
 
-    static void theProofCatchesASlipOfThePen()
+    static void theCheckSaysWhatIsWrong()
     {
-        const std::vector<std::pair<QStringView, QStringView>> slips{
-            {u"|x−3| < 5", u"[−2;8)"},
-            {u"|x−3| < 5", u"(−2;9)"},
-            {u"|x−8| > 2x−20", u"[−∞;12)"},
-            {u"|x^2−3| ≤ 2", u"[−√{5};−1] ∪ [1;√{5})"},
-            {u"|x^2−3| ≤ 2", u"[1;√{5}]"},
-            {u"|{x+2}/{x−3}| ≥ 5", u"[2{1}/{6};4{1}/{4}]"},
-            {u"x+|2x+1| < 2x+10", u"(−3{1}/{3};9)"},
+        const std::vector<std::array<QString, 3>> cases{
+            {"|x−3| < 5", "[−2;8)", "x = -2 is in the answer"},
+            {"|x−3| < 5", "(−2;9)", "x = 8 is in the answer"},
+            {"|x−8| > 2x−20", "[−∞;12)", "round bracket"},
+            {"|x^2−3| ≤ 2", "[−√{5};−1] ∪ [1;√{5})", "√5) is a solution"},
+            {"|x^2−3| ≤ 2", "[1;√{5}]", "is a solution"},
+            {"|{x+2}/{x−3}| ≥ 5", "[2{1}/{6};4{1}/{4}]", "x = 3 is in the answer"},
+            {"x+|2x+1| < 2x+10", "(−3{1}/{3};9)", "x = -73/20 is a solution"},
+            {"√{x^2} < 2", "(0;2)", "x = -119/60 is a solution"},
+            {"|x^2−1| < 1", "(0;√{2})", "a root is neither"},
+            {"|x^9| < 1", "(−1;1)", "too large"},
+            {"|x−3|", "(−2;8)", "sign of the inequality"},
+            {"|x−3| < 5", "(−2,8)", "semicolon"},
         };
-        for (const auto& [exercise, answer] : slips)
-            QVERIFY2(!solves(parse(answer), parse(exercise)), answer.toUtf8());
+        for (const auto& [exercise, answer, expected] : cases) {
+            const QString said = objection(answer, exercise);
+            QVERIFY2(said.contains(expected), qUtf8Printable(answer + ": " + said));
+        }
     }
 };
 

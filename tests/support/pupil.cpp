@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -28,6 +29,15 @@ QWidget& existing(const QString& name)
     if (!found)
         throw Failure("no window " + name);
     return *found;
+}
+
+QAction& entryReading(const QString& caption, const QWidget& menu)
+{
+    const QList<QAction*> entries = menu.actions();
+    const auto found = std::ranges::find(entries, caption, &QAction::text);
+    if (found == entries.end())
+        throw Failure("no menu entry " + caption);
+    return **found;
 }
 
 } // namespace
@@ -91,9 +101,10 @@ void press(const QString& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(existing(window).focusWidget(), key, modifiers);
 }
 
-void choose(const QString& menuEntry)
+void choose(const QString& menu, const QString& entry)
 {
-    existing("Form1").findChild<QAction*>(menuEntry)->trigger();
+    const QMenuBar* bar = existing("Form1").findChild<QMenuBar*>();
+    entryReading(entry, *entryReading(menu, *bar).menu()).trigger();
 }
 
 void closeByTitleBar(const QString& window)

@@ -24,7 +24,9 @@ QString focused(const QString& window);
 void clickAt(const QString& window, QPoint point);
 void click(const QString& window, const QString& name);
 void press(const QString& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-void choose(const QString& menuEntry);
+
+/// Chooses the entry of the board's menu that reads so.
+void choose(const QString& menu, const QString& entry);
 void closeByTitleBar(const QString& window);
 
 QString verdict();

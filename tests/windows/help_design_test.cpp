@@ -5,7 +5,7 @@
 #include "support/pupil.h"
 #include "windows/help_design.h"
 
-#include <QRegularExpression>
+#include <QFontDatabase>
 #include <QTest>
 
 using namespace zuvi;
@@ -57,10 +57,17 @@ private slots:
 
     static void theCreditsStandOnThreeLines()
     {
-        const QStringList lines = linesOf("Label3");
-        QCOMPARE(lines, label("Label3").Caption().split(QRegularExpression(" {2,}"), Qt::SkipEmptyParts));
-        QCOMPARE(lines.size(), 3);
-        QVERIFY(label("Label3").lines().front().indent > 150);
+        const LabelWidget& credits = label("Label3");
+        const std::vector<CaptionLine> lines = credits.lines();
+        if (lines.size() > 3 && !QFontDatabase::hasFamily("Liberation Sans"))
+            QSKIP("A wider font may have to wrap an author line or an address that fits otherwise.");
+        QVERIFY2(lines.size() == 3, "The author line or the contact address is too long for its line.");
+        QVERIFY(lines[1].text.startsWith("По техническим") && lines[2].text.startsWith("обращаться"));
+
+        // The author line is set off to the right. A long one gives up its indent, so its end is what counts.
+        const auto& [author, indent] = lines.front();
+        QVERIFY(author.isEmpty() ||
+                indent + credits.fontMetrics().horizontalAdvance(author) > credits.width() * 2 / 3);
         QVERIFY(lettersOf("Label3").bottom() < label("Label3").geometry().bottom());
     }
 
